@@ -1,0 +1,404 @@
+#include "norel/Desktop/Networking/Http/CurlHttpClient.h"
+
+#include "RawServer.h"
+#include "SelfSignedCertificate.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <functional>
+#include <set>
+#include <tuple>
+
+namespace norel::Desktop::Networking::Http {
+namespace {
+
+using namespace std::chrono_literals;
+using Options = CurlHttpClient::Options;
+using Test::RawServer;
+using Test::SelfSignedCertificate;
+
+/// A service on a free port of the loopback address.
+class Service {
+public:
+    explicit Service(std::unique_ptr<httplib::Server> chosen = std::make_unique<httplib::Server>())
+        : server(std::move(chosen)) {
+        server->set_keep_alive_timeout(1);
+        server->set_keep_alive_max_count(1000);
+        server->set_tcp_nodelay(true);
+        server->Get("/status/(\\d+)", [](const auto& request, auto& response) {
+            response.status = std::stoi(request.matches[1]);
+            response.set_content("body of " + request.matches[1].str(), "application/octet-stream");
+        });
+        server->Get("/empty", [](const auto&, auto&) {});
+        server->Get("/long", [](const auto&, auto& response) { // compressed, as the client accepts that
+            response.set_content(std::string(100'000, 'a'), "text/plain");
+        });
+        server->Get("/gzip", [](const auto&, auto& response) { // the text "compressed"
+            const unsigned char bytes[] = {0x1f, 0x8b, 0x8,  0x0,  0x0,  0x0,  0x0,  0x0,  0x2,  0x3,
+                                           0x4b, 0xce, 0xcf, 0x2d, 0x28, 0x4a, 0x2d, 0x2e, 0x4e, 0x4d,
+                                           0x1,  0x0,  0x1e, 0x4b, 0x56, 0x97, 0xa,  0x0,  0x0,  0x0};
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(std::string(std::begin(bytes), std::end(bytes)), "application/octet-stream");
+        });
+        server->Get("/chunked", [](const auto&, auto& response) {
+            response.set_chunked_content_provider("application/octet-stream", [](std::size_t, auto& sink) {
+                for (int i = 0; i < 3; ++i)
+                    sink.write("piece ", 6);
+                sink.done();
+                return true;
+            });
+        });
+        server->Get("/redirect", [](const auto& request, auto& response) {
+            response.status = 302;
+            response.set_header("Location", request.get_param_value("to"));
+        });
+        server->Get("/countdown/(\\d+)", [](const auto& request, auto& response) {
+            const int left = std::stoi(request.matches[1]);
+            if (left == 0)
+                response.set_content("arrived", "application/octet-stream");
+            else
+                response.set_redirect("/countdown/" + std::to_string(left - 1), 307);
+        });
+        server->Get("/authorization", [](const auto& request, auto& response) {
+            response.set_content(request.get_header_value("Authorization"), "application/octet-stream");
+        });
+        server->Get("/peer", [](const auto& request, auto& response) {
+            response.set_content(std::to_string(request.remote_port), "application/octet-stream");
+        });
+        port = server->bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server->listen_after_bind(); });
+        while (!server->is_running())
+            std::this_thread::sleep_for(1ms);
+    }
+
+    static Service withTls(const SelfSignedCertificate& certificate) {
+        return Service(
+            std::make_unique<httplib::SSLServer>(certificate.certificate.get(), certificate.key.get()));
+    }
+
+    ~Service() {
+        server->stop();
+        thread.join();
+    }
+
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    /// "127.0.0.1:PORT"
+    std::string authority() const { return "127.0.0.1:" + std::to_string(port); }
+
+    /// The address that redirects to the other one.
+    std::string redirect(const std::string& to) const {
+        return authority() + "/redirect?to=" + httplib::detail::encode_query_param(to);
+    }
+
+private:
+    std::unique_ptr<httplib::Server> server;
+    int port = 0;
+    std::thread thread;
+};
+
+HttpClient::Request get(const std::string& url, const std::string& key = {}) {
+    HttpClient::Request::Builder builder;
+    builder.url = url;
+    builder.key = key;
+    return builder.build();
+}
+
+/// The body of the answer, or the failure's text.
+std::string bodyOrFailure(HttpClient& client, const HttpClient::Request& request) {
+    try {
+        return client.send(request).body;
+    } catch (const HttpClient::HttpRequestFailed& failure) {
+        return std::string("FAILED: ") + failure.what();
+    }
+}
+
+std::string bodyOrFailure(HttpClient& client, const std::string& url) {
+    return bodyOrFailure(client, get(url));
+}
+
+Options limited(std::uint64_t maximumBodyBytes) {
+    Options options;
+    options.maximumBodyBytes = maximumBodyBytes;
+    return options;
+}
+
+Options trusting(const std::filesystem::path& certificateFile) {
+    Options options;
+    options.certificateFile = certificateFile;
+    return options;
+}
+
+/// No proxy of the environment, whatever the machine's is.
+struct CurlHttpClientTest : testing::Test {
+    CurlHttpClientTest() { unsetProxies(); }
+
+    ~CurlHttpClientTest() override { unsetProxies(); }
+
+    static void unsetProxies() {
+        for (const char* name :
+             {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"})
+            ::unsetenv(name);
+    }
+};
+
+TEST_F(CurlHttpClientTest, GivesTheAnswerWhateverItsStatus) {
+    const Service service;
+    CurlHttpClient client;
+    const std::tuple<std::string, unsigned, std::string> cases[] = {
+        {"/status/200", 200, "body of 200"},
+        {"/status/404", 404, "body of 404"},
+        {"/status/500", 500, "body of 500"},
+        {"/status/302", 302, "body of 302"}, // leads nowhere
+        {"/empty", 200, ""},
+        {"/chunked", 200, "piece piece piece "},
+        {"/gzip", 200, "compressed"},
+        {"/long", 200, std::string(100'000, 'a')},
+        {"/countdown/5", 200, "arrived"},
+    };
+    for (const auto& [path, status, body] : cases) {
+        const HttpClient::Response response = client.send(get("http://" + service.authority() + path));
+        EXPECT_EQ(response.statusCode, status) << path;
+        EXPECT_EQ(response.body, body) << path;
+    }
+}
+
+TEST_F(CurlHttpClientTest, FollowsRedirectsWithinItsRulesOnly) {
+    const SelfSignedCertificate certificate;
+    const Service service;
+    const Service other;
+    const Service secure = Service::withTls(certificate);
+    CurlHttpClient client(trusting(certificate.file));
+    const std::string plain = "http://" + other.authority() + "/status/200";
+    const std::string tls = "https://" + secure.authority() + "/status/200";
+    const std::string from = "FAILED: cannot get http://" + service.authority() + "/redirect, redirected to ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"/status/200", "body of 200"},
+        {"status/404", "body of 404"},
+        {"//" + other.authority() + "/status/200", "body of 200"},
+        {plain, "body of 200"},
+        {tls, "body of 200"},
+        {"file:///etc/hostname", from + "file:///etc/hostname: the scheme is neither http nor https"},
+        {"ftp://u:p@127.0.0.1/a?b", from + "ftp://127.0.0.1/a: the scheme is neither http nor https"},
+        {"http://[", from + "an address that cannot be read: Bad IPv6 address"},
+        {"https://" + secure.redirect(plain),
+         from + plain + ": a redirect from https to http is not followed"},
+    };
+    for (const auto& [location, outcome] : cases)
+        EXPECT_EQ(bodyOrFailure(client, "http://" + service.redirect(location)), outcome) << location;
+    EXPECT_EQ(bodyOrFailure(client, "http://" + service.authority() + "/countdown/6"),
+              "FAILED: cannot get http://" + service.authority() + "/countdown/6, redirected to http://" +
+                  service.authority() + "/countdown/1: more than 5 redirects");
+}
+
+TEST_F(CurlHttpClientTest, SendsTheKeyToTheOriginOfTheAddressOnly) {
+    const SelfSignedCertificate certificate;
+    const Service service;
+    const Service other;
+    const Service secure = Service::withTls(certificate);
+    CurlHttpClient client(trusting(certificate.file));
+    const std::string own = "http://" + service.authority() + "/authorization";
+    const std::string elsewhere = "http://" + other.authority() + "/authorization";
+    const std::string named = "http://localhost" + own.substr(own.rfind(':'));
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {own, "secret", "Bearer secret"},
+        {own, "", ""}, // the key of an earlier request is forgotten
+        {"http://u:%70@" + service.authority() + "/authorization", "", "Basic dTpw"},
+        {"http://u:p@" + service.authority() + "/authorization", "secret", "Bearer secret"},
+        {"http://" + service.redirect("/authorization"), "secret", "Bearer secret"},
+        {"http://u:p@" + service.redirect("/authorization"), "", "Basic dTpw"},
+        {"http://" + service.redirect(elsewhere), "secret", ""},
+        {"http://u:p@" + service.redirect(elsewhere), "", ""},
+        {"http://" + service.redirect("http://u:p@" + other.authority() + "/authorization"), "secret", ""},
+        {"http://" + service.redirect("https://" + secure.authority() + "/authorization"), "secret", ""},
+        {"http://" + service.redirect(named), "secret", ""},
+        {"http://" + service.redirect("http://" + other.redirect(own)), "secret", ""},
+        {"https://" + secure.redirect("/authorization"), "secret", "Bearer secret"},
+    };
+    for (const auto& [url, key, authorization] : cases)
+        EXPECT_EQ(bodyOrFailure(client, get(url, key)), authorization) << url;
+}
+
+TEST_F(CurlHttpClientTest, RefusesWhatItCannotSendWithoutNamingSecrets) {
+    CurlHttpClient client;
+    const std::string secret = "http://user:password@127.0.0.1:1/list?token=hidden#hidden";
+    const std::string named = "cannot get http://127.0.0.1:1/list: ";
+    const std::string unread = "cannot get an address that cannot be read: ";
+    const std::string badKey = named + "the key has a character that is not visible ASCII";
+    using Method = HttpClient::Method;
+    const std::pair<HttpClient::Request, std::string> cases[] = {
+        {get(secret, "key"), named + "cannot connect: Connection refused"},
+        {get(secret, "key\r\nCookie: a"), badKey},
+        {get(secret, "two words"), badKey},
+        {get(secret, "k\u00e9y"), badKey},
+        {{Method(1), secret, "", ""}, named + "the method 1 is not supported"},
+        {{Method::Get, secret, "content", ""}, named + "a Get request has no body"},
+        {get("file:///etc/hostname"),
+         "cannot get file:///etc/hostname: the scheme is neither http nor https"},
+        {get("user:password@host/list"), unread + "Unsupported number of slashes following scheme"},
+        {get(""), unread + "Bad scheme"},
+        {get(std::string("http://127.0.0.1:1/\0", 20)), unread + "Malformed input to a URL function"},
+    };
+    for (const auto& [request, message] : cases)
+        EXPECT_EQ(bodyOrFailure(client, request), "FAILED: " + message) << request.url;
+}
+
+TEST_F(CurlHttpClientTest, TrustsOnlyTheCertificatesThatItKnowsForTheHostTheyName) {
+    const SelfSignedCertificate certificate;
+    const Service secure = Service::withTls(certificate);
+    const std::string address = "https://" + secure.authority() + "/status/200";
+    const std::string named = "https://localhost" + address.substr(address.rfind(':'));
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {certificate.file, address, "body of 200"},
+        {"", address, "FAILED: cannot get " + address + ": SSL certificate problem: self-signed certificate"},
+        {certificate.file, named,
+         "FAILED: cannot get " + named +
+             ": SSL: no alternative certificate subject name matches target host name 'localhost'"},
+        {"/absent.pem", address,
+         "FAILED: cannot get " + address + ": error setting certificate file: /absent.pem"},
+    };
+    for (const auto& [file, url, outcome] : cases) {
+        CurlHttpClient client(trusting(file));
+        EXPECT_EQ(bodyOrFailure(client, url), outcome);
+    }
+}
+
+TEST_F(CurlHttpClientTest, RaisesWhatAMisbehavingPeerDoes) {
+    const std::string cutOff = "the connection was closed before the answer was complete";
+    const std::string length = "HTTP/1.1 200 OK\r\nContent-Length: ";
+    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", cutOff},
+        {"HTTP/1.1 200 O", cutOff},
+        {length, cutOff},
+        {"HTTP/1.1 100 Continue\r\n\r\n", cutOff},
+        {"HTTP/1.1 100 Continue\r\n\r\n" + length, cutOff},
+        {length + "9\r\n\r\n12345", cutOff},
+        {chunked + "9\r\n12345", cutOff},
+        {chunked + "5\r\n12345\r\n", cutOff},
+        {length + "11\r\n\r\n12345678901", "the answer is longer than 10 bytes"},
+        {chunked + "6\r\n123456\r\n5\r\n12345\r\n0\r\n\r\n", "the answer is longer than 10 bytes"},
+        {"HTTP/1.0 200 OK\r\n\r\n12345678901", "the answer is longer than 10 bytes"},
+        {"no HTTP", "Received HTTP/0.9 when not allowed"},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 7\r\n\r\nno gzip",
+         "Error while processing content unencoding: incorrect header check"},
+    };
+    CurlHttpClient client(limited(10));
+    for (const auto& [answer, reason] : cases) {
+        const RawServer server({answer});
+        EXPECT_EQ(bodyOrFailure(client, "http://" + server.authority() + "/"),
+                  "FAILED: cannot get http://" + server.authority() + "/: " + reason)
+            << answer;
+    }
+    const RawServer exact({length + "10\r\n\r\n1234567890"});
+    EXPECT_EQ(bodyOrFailure(client, "http://" + exact.authority()), "1234567890");
+    const Service service;
+    CurlHttpClient longer(limited(99'999));
+    EXPECT_EQ(bodyOrFailure(longer, "http://" + service.authority() + "/long"),
+              "FAILED: cannot get http://" + service.authority() +
+                  "/long: the answer is longer than 99999 bytes");
+}
+
+TEST_F(CurlHttpClientTest, GivesUpInTime) {
+    std::vector<std::string> drips(100, "1");
+    drips.insert(drips.begin(), "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+    const RawServer dripping(drips, 50ms);
+    const RawServer silent(std::vector<std::string>(100), 50ms);
+    Options connect;
+    connect.connectTimeout = 200ms;
+    Options total;
+    total.totalTimeout = 200ms;
+    Options slow;
+    slow.lowSpeedDuration = 1s;
+    const std::tuple<Options, std::string, std::string> cases[] = {
+        {connect, "https://" + silent.authority() + "/", "no connection within 200 ms"}, // the TLS part of it
+        {total, "http://" + silent.authority() + "/", "no complete answer within 200 ms"},
+        {total, "http://" + dripping.authority() + "/", "no complete answer within 200 ms"},
+        {slow, "http://" + dripping.authority() + "/", "less than 100 bytes a second for 1 s"},
+    };
+    for (const auto& [options, url, reason] : cases) {
+        CurlHttpClient client(options);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(bodyOrFailure(client, url), "FAILED: cannot get " + url + ": " + reason);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    }
+}
+
+TEST_F(CurlHttpClientTest, ServesSeveralThreadsOverConnectionsThatItKeeps) {
+    constexpr int threadCount = 4;
+    const Service service;
+    CurlHttpClient client;
+    std::set<std::string> peers[threadCount];
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i)
+        threads.emplace_back([&, i] {
+            const std::string key = "key" + std::to_string(i);
+            for (int request = 0; request < 20; ++request) {
+                peers[i].insert(bodyOrFailure(client, "http://" + service.authority() + "/peer"));
+                EXPECT_EQ(bodyOrFailure(client, get("http://" + service.authority() + "/authorization", key)),
+                          "Bearer " + key);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::set<std::string> all;
+    for (const std::set<std::string>& some : peers)
+        all.insert(some.begin(), some.end());
+    EXPECT_LE(all.size(), std::size_t(threadCount));
+}
+
+TEST_F(CurlHttpClientTest, ShowsItsProgressWhichMayEndTheRequest) {
+    const Service service;
+    std::uint64_t shown = 0;
+    bool isCancelled = false;
+    Options options;
+    options.progress = [&](std::uint64_t receivedBytes) {
+        shown = receivedBytes;
+        if (isCancelled)
+            throw std::domain_error("cancelled");
+    };
+    CurlHttpClient client(options);
+    const std::string url = "http://" + service.authority() + "/long";
+    client.send(get(url));
+    EXPECT_EQ(shown, 100'000U);
+    isCancelled = true;
+    EXPECT_THAT([&] { client.send(get(url)); }, testing::ThrowsMessage<std::domain_error>("cancelled"));
+    isCancelled = false;
+    EXPECT_EQ(client.send(get(url)).body.size(), 100'000U);
+}
+
+TEST_F(CurlHttpClientTest, TakesTheProxyOfTheEnvironmentForHttpsOnlyAndWithoutTheKey) {
+    RawServer proxy({"HTTP/1.1 407 No\r\nContent-Length: 0\r\n\r\n"});
+    const Service service;
+    CurlHttpClient client;
+    for (const char* variable : {"http_proxy", "https_proxy"})
+        ::setenv(variable, ("http://" + proxy.authority()).c_str(), 1);
+    EXPECT_EQ(bodyOrFailure(client, get("http://" + service.authority() + "/authorization", "secret")),
+              "Bearer secret");
+    EXPECT_EQ(bodyOrFailure(client, get("https://127.0.0.1:1/", "secret")),
+              "FAILED: cannot get https://127.0.0.1:1/: CONNECT tunnel failed, response 407");
+    EXPECT_THAT(proxy.stop(), testing::AllOf(testing::StartsWith("CONNECT 127.0.0.1:1 HTTP/1.1\r\n"),
+                                             testing::Not(testing::HasSubstr("secret"))));
+}
+
+TEST_F(CurlHttpClientTest, RefusesLimitsOutOfRange) {
+    const std::tuple<std::string, std::function<void(Options&)>> cases[] = {
+        {"connectTimeout", [](Options& options) { options.connectTimeout = 0ms; }},
+        {"totalTimeout", [](Options& options) { options.totalTimeout = std::chrono::milliseconds::max(); }},
+        {"lowSpeedBytesPerSecond", [](Options& options) { options.lowSpeedBytesPerSecond = 0; }},
+        {"lowSpeedDuration", [](Options& options) { options.lowSpeedDuration = -1s; }},
+    };
+    for (const auto& [name, change] : cases) {
+        Options options;
+        change(options);
+        EXPECT_THAT([&] { CurlHttpClient client(options); },
+                    testing::ThrowsMessage<std::invalid_argument>("the HTTP client's " + name +
+                                                                  " must be between 1 and 2147483647"));
+    }
+}
+
+} // namespace
+} // namespace norel::Desktop::Networking::Http
