@@ -1,0 +1,106 @@
+#include "RunApplication.h"
+
+#include "norel/Desktop/Domain/Payloads/DefaultProducts.h"
+
+#include <atomic>
+#include <httplib.h>
+#include <thread>
+
+namespace norel::Desktop::PayloadProfiles::Test {
+namespace {
+
+constexpr const char* RESOURCE = "/api/processing/v1/payload";
+
+/// The processing web service, for whoever has the key; its answers below "/bad" are of no use.
+class ServiceTest : public ApplicationTest {
+protected:
+    ServiceTest() {
+        server.Get(RESOURCE, [this](const httplib::Request& request, httplib::Response& response) {
+            ++requests;
+            if (request.get_header_value("Authorization") == "Bearer the-key")
+                response.set_content(makeDocument(5), "application/json");
+            else
+                response.status = 401;
+        });
+        server.Get(std::string("/bad") + RESOURCE, [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("[\x1b", "text/plain");
+        });
+        server.Get(std::string("/gone") + RESOURCE, [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("no \x1b[31msuch page", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~ServiceTest() override {
+        server.stop();
+        thread.join();
+    }
+
+    std::string address(const std::string& path = "") const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+
+    std::atomic<int> requests = 0;
+
+private:
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+};
+
+TEST_F(ServiceTest, ReadsProfilesFromTheService) {
+    const std::string withKey = "PAYLOAD_PROFILES_KEY=the-key";
+    write("key.txt", "the-key\n");
+    expect("merge " + address() + " p.json", 0, "added 5 \"Tessaly Alpha\"\n1 profile added, 0 kept\n", "",
+           withKey);
+    EXPECT_EQ(requests, 1);
+    runWell("list --key-file key.txt " + address("/"), "PAYLOAD_PROFILES_KEY=other");
+    runWell("show " + address("/") + " 5 --json", withKey);
+    expect("fetch " + address("/") + " saved.json", 0, "saved 1 profile to saved.json\n", "", withKey);
+    EXPECT_EQ(read("saved.json"), read("p.json"));
+}
+
+TEST_F(ServiceTest, ReplacesAFileOnlyWhenForced) {
+    write("p.json", "mine");
+    const std::string fetch = "fetch --key-file key.txt " + address("/") + " p.json";
+    write("key.txt", "the-key");
+    expect(fetch, 2, "", failure("p.json", "the file is there already; --force replaces it"));
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(read("p.json"), "mine");
+    expect(fetch + " --force", 0, "saved 1 profile to p.json\n");
+    expect("validate p.json", 0, "");
+}
+
+TEST_F(ServiceTest, WritesNothingWhenTheServiceFails) {
+    const std::string unsuccessful = "HTTP \"profile\" request was unsuccessful; cause is HTTP status ";
+    const std::string refused = "Cannot contact profile service; cause is \"cannot get "
+                                "http://127.0.0.1:1/api/processing/v1/payload: cannot connect: Connection "
+                                "refused\".";
+    const std::array<std::string, 3> cases[] = {
+        {address("/"), address("/"), unsuccessful + "401."},
+        {address("/gone"), address("/gone"), unsuccessful + "404, body \"no \\x1b[31msuch page\"."},
+        {address("/bad/"), address("/bad/"),
+         "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing value "
+         "- "
+         "invalid literal; last read: '[<U+001B>'"},
+        {"http://user:secret@127.0.0.1:1/", "http://127.0.0.1:1/", refused},
+        {address("/?a=b"), address("/?a=b"), "a base address has no query and no fragment"},
+    };
+    for (const auto& [location, name, message] : cases)
+        for (const std::string& command : {"list '" + location + "'", "merge '" + location + "' p.json",
+                                           "fetch '" + location + "' p.json"})
+            expect(command, 2, "", failure(name, message));
+    expect("fetch p.json q.json", 2, "",
+           failure("p.json", "the address begins neither with http:// nor with https://"));
+    write("key.txt", "");
+    expect("list --key-file key.txt " + address("/"), 2, "",
+           failure("key.txt", "the key file cannot be read or does not hold exactly one word"));
+    EXPECT_EQ(listFiles(), "key.txt ");
+}
+
+} // namespace
+} // namespace norel::Desktop::PayloadProfiles::Test
