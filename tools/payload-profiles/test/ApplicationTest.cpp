@@ -1,7 +1,6 @@
 #include "RunApplication.h"
 
-#include "norel/Desktop/DataFormat/Json.h"
-#include "norel/Desktop/Domain/Payloads/DefaultProducts.h"
+#include "norel/Desktop/Utils/StringFunctions.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -35,6 +34,19 @@ TEST_F(ApplicationTest, KeepsTheProfilesOfAFile) {
     EXPECT_EQ(read("p.json"), "[]");
 }
 
+TEST_F(ApplicationTest, AddsNoProfileInPlaceOfTheLastThereCanBe) {
+    write("last.json", replaced(makeDocument(5), "\"id\": 5", "\"id\": 4294967294"));
+    write("new.json", replaced(makeDocument(7), "\"id\": 7", "\"id\": -1"));
+    runWell("add p.json last.json");
+    expect("add p.json new.json", 0, "added 4294967295 \"Tessaly Gamma\"\n");
+    const std::string text = read("p.json");
+    expect("add p.json new.json", 2, "",
+           failure("p.json",
+                   "nothing is added: the profile 4294967295 \"Tessaly Gamma\" has the id that asks "
+                   "for a new one; give that profile another id, or delete it"));
+    EXPECT_EQ(read("p.json"), text);
+}
+
 TEST_F(ApplicationTest, ListsAndShowsProfiles) {
     write("p.json", makeDocument(88));
     expect("list p.json", 0,
@@ -54,19 +66,17 @@ TEST_F(ApplicationTest, ListsAndShowsProfiles) {
 }
 
 TEST_F(ApplicationTest, ShowsEveryParameterAsTheDocumentHoldsIt) {
-    const Json report = Json::fromString(runWell("show factory 88 --json"));
-    std::map<std::string, Json> parameters;
-    for (auto item = report.getValue("parameters").begin(); item != report.getValue("parameters").end();
-         ++item)
-        parameters[(*item).get("path")] = *item;
-    EXPECT_EQ(parameters.size(), 112U);
-    EXPECT_EQ(parameters.at("lidar.imu_latency").toString(-1),
-              R"({"path":"lidar.imu_latency","value":0.001,"unit":"sec","minimum":-1.0,"maximum":1.0,)"
-              R"("precision":0.001,"default":0.0,"differs_from_default":true})");
-    EXPECT_EQ(parameters.at("lidar.strip_adjustment.sampling.random_sampling_factor").toString(-1),
-              R"({"path":"lidar.strip_adjustment.sampling.random_sampling_factor","value":0.1,)"
-              R"("differs_from_default":false})");
-    EXPECT_EQ(parameters.at("trajectory.cameras.[0].kappa_cardinal").contains("minimum"), false);
+    const std::string text =
+        Json::fromString(runWell("show factory 88 --json")).getValue("parameters").toString(-1);
+    EXPECT_EQ(Utils::StringFunctions::split(text, "},{").size(), 112U);
+    for (const char* parameter :
+         {R"({"path":"lidar.imu_latency","value":0.001,"unit":"sec","minimum":-1.0,"maximum":1.0,)"
+          R"("precision":0.001,"default":0.0,"differs_from_default":true})",
+          R"({"path":"lidar.strip_adjustment.sampling.random_sampling_factor","value":0.1,)"
+          R"("differs_from_default":false})",
+          R"({"path":"trajectory.cameras.[0].kappa_cardinal","value":-90,"unit":"deg","default":-90,)"
+          R"("differs_from_default":false})"})
+        EXPECT_THAT(text, HasSubstr(parameter));
 }
 
 TEST_F(ApplicationTest, MergesWhatTheFileLacks) {
@@ -79,7 +89,7 @@ TEST_F(ApplicationTest, MergesWhatTheFileLacks) {
     expect("merge source.json new.json --dry-run", 0,
            "would add 5 \"Tessaly Alpha\"\n1 profile to add, 0 kept\n");
     EXPECT_EQ(read("p.json"), before);
-    EXPECT_FALSE(exists("new.json"));
+    EXPECT_EQ(listFiles(), "p.json source.json ");
     expect("merge source.json p.json", 0,
            "added 6 \"Tessaly Alpha\": its id 5 is taken\n1 profile added, 0 kept\n");
     expect("merge source.json new.json", 0, "added 5 \"Tessaly Alpha\"\n1 profile added, 0 kept\n");
@@ -132,6 +142,7 @@ TEST_F(ApplicationTest, MakesNoFileForACommandThatFails) {
     for (const char* command : {"list missing.json", "show missing.json 1", "validate missing.json",
                                 "delete missing.json 1", "upgrade missing.json", "merge missing.json p.json"})
         expect(command, 2, "", failure("missing.json", NO_FILE));
+    expect("list ''", 2, "", failure("\"\"", NO_FILE));
     expect("add p.json two.json", 2, "",
            failure("two.json", "the document holds 14 profiles, one is expected"));
     expect("show factory 12", 2, "", failure("factory", "there is no profile 12"));
@@ -147,6 +158,8 @@ TEST_F(ApplicationTest, RefusesAWrongCommandLine) {
                " --help\" tells how it is used\n";
     };
     expect("", 2, "", wrong("A subcommand is required", ""));
+    expect("lst p.json", 2, "", wrong("there is no command \"lst\"", ""));
+    expect("http://user:secret@host/", 2, "", wrong("there is no command \"http://host/\"", ""));
     expect("show factory", 2, "", wrong("ID is required", " show"));
     expect("delete p.json 010x", 2, "", wrong("ID: \"010x\" is not the id of a profile", " delete"));
     expect("factory --document-version 6", 2, "",

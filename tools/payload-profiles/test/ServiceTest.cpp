@@ -1,7 +1,5 @@
 #include "RunApplication.h"
 
-#include "norel/Desktop/Domain/Payloads/DefaultProducts.h"
-
 #include <atomic>
 #include <httplib.h>
 #include <thread>
@@ -22,10 +20,9 @@ protected:
             else
                 response.status = 401;
         });
-        server.Get(std::string("/bad") + RESOURCE, [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("[\x1b", "text/plain");
-        });
-        server.Get(std::string("/gone") + RESOURCE, [](const httplib::Request&, httplib::Response& response) {
+        server.Get(std::string("/bad") + RESOURCE,
+                   [](const auto&, auto& response) { response.set_content("[\x1b", "text/plain"); });
+        server.Get(std::string("/gone") + RESOURCE, [](const auto&, auto& response) {
             response.status = 404;
             response.set_content("no \x1b[31msuch page", "text/plain");
         });
@@ -73,6 +70,23 @@ TEST_F(ServiceTest, ReplacesAFileOnlyWhenForced) {
     EXPECT_EQ(read("p.json"), "mine");
     expect(fetch + " --force", 0, "saved 1 profile to p.json\n");
     expect("validate p.json", 0, "");
+}
+
+TEST_F(ServiceTest, ShowsNoPasswordOfAMistypedAddress) {
+    const std::string noFile = "there is no such file";
+    const std::array<std::string, 3> cases[] = {
+        {"list 'http://u:se#cret@host/'", "http://host/", "a base address has no query and no fragment"},
+        {"list 'http://u:1/secret@host/'", "http://host/",
+         "an @ in the path is written %40, a / in a password %2F"},
+        {"list http:/u:secret@host", "host", noFile},
+        {"validate http://u:secret@host/", "http://host/", noFile},
+        {"fetch htp://u:s@cret@host/ p.json", "host/",
+         "the address begins neither with http:// nor with https://"},
+        {"merge factory HTTPS://u:secret@host", "HTTPS://host", "this is a source that cannot be changed"},
+        {"list name@host:1/p.json", "name@host:1/p.json", noFile},
+    };
+    for (const auto& [command, name, message] : cases)
+        expect(command, 2, "", failure(name, message));
 }
 
 TEST_F(ServiceTest, WritesNothingWhenTheServiceFails) {
