@@ -103,6 +103,7 @@ TEST_F(ServiceTest, WritesNothingWhenTheServiceFails) {
          "invalid literal; last read: '[<U+001B>'"},
         {"http://user:secret@127.0.0.1:1/", "http://127.0.0.1:1/", refused},
         {"https://", "https://", "the address names no host"},
+        {"http:///p", "http:///p", "the address names no host"},
         {address("/?a=b"), address("/?a=b"), "a base address has no query and no fragment"},
     };
     for (const auto& [location, name, message] : cases)
