@@ -196,6 +196,8 @@ TEST_F(CurlHttpClientTest, RefusesWhatItCannotSendWithoutNamingSecrets) {
     const std::string secret = "http://user:password@127.0.0.1:1/list?token=hidden#hidden";
     const std::string named = "cannot get http://127.0.0.1:1/list: ";
     const std::string unread = "cannot get an address that cannot be read: ";
+    const std::string inPath = "cannot get an address with \"@\" in its path: ";
+    const std::string slashes = "Unsupported number of slashes following scheme";
     const std::string badKey = named + "the key has a character that is not visible ASCII";
     using Method = HttpClient::Method;
     const std::pair<HttpClient::Request, std::string> cases[] = {
@@ -206,12 +208,52 @@ TEST_F(CurlHttpClientTest, RefusesWhatItCannotSendWithoutNamingSecrets) {
         {{Method::Get, secret, "content", ""}, named + "a Get request has no body"},
         {get("file:///etc/hostname"),
          "cannot get file:///etc/hostname: the scheme is neither http nor https"},
-        {get("user:password@host/list"), unread + "Unsupported number of slashes following scheme"},
+        {get("user:password@host/list"), unread + slashes},
+        {get("http:user:password@host/list"), unread + slashes},
+        {get("file:user:password@host"), inPath + "the scheme is neither http nor https"},
+        {get("http://user:1/password@127.0.0.1/"), inPath + "Could not resolve host: user"},
         {get(""), unread + "Bad scheme"},
         {get(std::string("http://127.0.0.1:1/\0", 20)), unread + "Malformed input to a URL function"},
     };
     for (const auto& [request, message] : cases)
         EXPECT_EQ(bodyOrFailure(client, request), "FAILED: " + message) << request.url;
+}
+
+TEST_F(CurlHttpClientTest, MasksTheKeyAndThePasswordThatAServerRepeats) {
+    CurlHttpClient client;
+    const std::string key = "Kq7/vR-2\"mZ&9w";
+    const auto answer = [&](const std::string& text, const std::string& userPart, const std::string& secret) {
+        const RawServer server({text});
+        const HttpClient::Request request = get("http://" + userPart + server.authority() + "/", secret);
+        std::string outcome = bodyOrFailure(client, request);
+        const std::string address = server.authority();
+        for (auto at = outcome.find(address); at != std::string::npos; at = outcome.find(address))
+            outcome.replace(at, address.size(), "HOST");
+        return outcome;
+    };
+    const std::string refused = "HTTP/1.1 401 No\r\n\r\n";
+    const std::string moved = "HTTP/1.1 302 Found\r\nLocation: ";
+    const std::string failed = "FAILED: cannot get http://HOST/";
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {refused + "Bearer " + key + ", Bearer " + key, "", key, "Bearer ***, Bearer ***"},
+        {refused + R"("Kq7\/vR-2\"mZ\u00269w" or Kq7%2fvR-2%22mZ%269w or Kq7&#x2F;vR-2&quot;mZ&amp;9w.)", "",
+         key, R"("***" or *** or ***.)"},
+        {refused + "Kq7/vR-... or Kq7/vR-2... or Kq7/vR-2\"m", "", key, "Kq7/vR-... or ***... or ***"},
+        {refused + "user:p%ss Basic dXNlcjpwJXNz", "user:p%25ss@", "", "user:*** Basic ***"},
+        {refused + "token Basic dG9rZW46", "token@", "", "*** Basic ***"},
+        {"HTTP/1.1 200 OK\r\n\r\n" + key, "", key, key}, // a document is not changed
+        {moved + "ftp://x/Kq7%2FvR-2\"mZ&9w?" + key + "\r\n\r\n", "", key,
+         failed + ", redirected to ftp://x/***: the scheme is neither http nor https"},
+        {moved + "http://" + std::string(300, 'x') + "Kq7%2FvR-2\r\n\r\n", "", "Kq7/vR-2",
+         failed + ", redirected to an address that cannot be read: Bad hostname"},
+        {moved + "http://secret.invalid/\r\n\r\n", "", "secret",
+         failed + ", redirected to http://***.invalid/: Could not resolve host: ***.invalid"},
+        {moved + "http:user:password@host/\r\n\r\n", "", "",
+         failed + ", redirected to an address that cannot be read: Unsupported number of slashes following "
+                  "scheme"},
+    };
+    for (const auto& [text, userPart, secret, outcome] : cases)
+        EXPECT_EQ(answer(text, userPart, secret), outcome);
 }
 
 TEST_F(CurlHttpClientTest, TrustsOnlyTheCertificatesThatItKnowsForTheHostTheyName) {
@@ -236,8 +278,12 @@ TEST_F(CurlHttpClientTest, TrustsOnlyTheCertificatesThatItKnowsForTheHostTheyNam
 
 TEST_F(CurlHttpClientTest, RaisesWhatAMisbehavingPeerDoes) {
     const std::string cutOff = "the connection was closed before the answer was complete";
-    const std::string length = "HTTP/1.1 200 OK\r\nContent-Length: ";
-    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const auto encoded = [](const std::string& encodings) {
+        return "the encoding \"" + encodings + "\" of the answer is not supported";
+    };
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string length = ok + "Content-Length: ";
+    const std::string chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
     const std::pair<std::string, std::string> cases[] = {
         {"", cutOff},
         {length, cutOff},
@@ -248,8 +294,12 @@ TEST_F(CurlHttpClientTest, RaisesWhatAMisbehavingPeerDoes) {
         {chunked + "6\r\n123456\r\n5\r\n12345\r\n0\r\n\r\n", "the answer is longer than 10 bytes"},
         {"HTTP/1.0 200 OK\r\n\r\n12345678901", "the answer is longer than 10 bytes"},
         {"no HTTP", "Received HTTP/0.9 when not allowed"},
-        {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 7\r\n\r\nno gzip",
+        {ok + "Content-Encoding: gzip\r\nContent-Length: 7\r\n\r\nno gzip",
          "Error while processing content unencoding: incorrect header check"},
+        {ok + "Content-Encoding: GZIP , gzip\r\n\r\n", encoded("gzip , gzip")},
+        {ok + "Content-Encoding: gzip\r\ncontent-encoding:deflate\r\n\r\n", encoded("gzip, deflate")},
+        {ok + "Content-Encoding: zstd\x1b\r\n\r\n", encoded("zstd\\u001b")},
+        {ok + "Transfer-Encoding: gzip, chunked\r\n\r\n", encoded("gzip, chunked")},
     };
     CurlHttpClient client(with(&Options::maximumBodyBytes, 10));
     for (const auto& [answer, reason] : cases) {
@@ -267,6 +317,37 @@ TEST_F(CurlHttpClientTest, RaisesWhatAMisbehavingPeerDoes) {
     CurlHttpClient longer(with(&Options::maximumBodyBytes, 99'999));
     EXPECT_EQ(bodyOrFailure(longer, service.url("/long")),
               "FAILED: cannot get " + service.url("/long: the answer is longer than 99999 bytes"));
+}
+
+TEST_F(CurlHttpClientTest, StopsAnEndlessAnswerAtOnce) {
+    using namespace std::string_literals;
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string lines = "the header of the answer is longer than 1000 lines";
+    const std::string bytes = "the header of the answer is longer than 262144 bytes";
+    const std::string transfer = "the transfer of the answer is longer than 1048596 bytes";
+    std::string emptyBlocks;
+    while (emptyBlocks.size() < 10'000)
+        emptyBlocks += "\0\0\0\xff\xff"s;
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {ok, "A: b\r\n", lines},
+        {ok, "A: " + std::string(10'000, 'b') + "\r\n", bytes},
+        {ok, std::string(10'000, 'b'), "a header line of the answer is too long, or memory is short"},
+        {"", "HTTP/1.1 103 Early Hints\r\n\r\n", lines},
+        {chunked + "1\r\na\r\n0\r\n", "A: b\r\n", lines},
+        {chunked + "1\r\na\r\n0\r\n", "A: " + std::string(4000, 'b') + "\r\n", bytes},
+        {chunked + "1;", std::string(10'000, 'b'), transfer},
+        {ok + "\r\n", "a", "the answer is longer than 10 bytes"},
+        {ok + "Content-Encoding: gzip\r\n\r\n\x1f\x8b\x08\0\0\0\0\0\0\xff"s, emptyBlocks, transfer},
+    };
+    CurlHttpClient client(with(&Options::maximumBodyBytes, 10));
+    for (const auto& [beginning, endlessly, reason] : cases) {
+        const RawServer server({beginning, endlessly}, 0ms, true);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(bodyOrFailure(client, "http://" + server.authority() + "/"),
+                  "FAILED: cannot get http://" + server.authority() + "/: " + reason);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << reason;
+    }
 }
 
 TEST_F(CurlHttpClientTest, GivesUpInTime) {
