@@ -33,7 +33,7 @@ public:
             response.status = std::stoi(request.matches[1]);
             response.set_content("body of " + request.matches[1].str(), "application/octet-stream");
         });
-        server->Get("/long", [](const auto&, auto& response) { // compressed, as the client accepts that
+        server->Get("/long", [](const auto&, auto& response) { // compressed, as the client accepts it
             response.set_content(std::string(100'000, 'a'), "text/plain");
         });
         server->Get("/redirect", [](const auto& request, auto& response) {
@@ -78,7 +78,7 @@ public:
     /// "http://127.0.0.1:PORT/PATH"
     std::string url(const std::string& path) const { return "http://" + authority() + path; }
 
-    /// The address that redirects to the other one.
+    /// An address, without its scheme, that redirects to `to`.
     std::string redirect(const std::string& to) const {
         return authority() + "/redirect?to=" + httplib::detail::encode_query_param(to);
     }
@@ -93,7 +93,7 @@ HttpClient::Request get(const std::string& url, const std::string& key = {}) {
     return {HttpClient::Method::Get, url, "", key};
 }
 
-/// The body of the answer, or the failure's text.
+/// The body of the answer or the message of the failure.
 std::string bodyOrFailure(HttpClient& client, const HttpClient::Request& request) {
     try {
         return client.send(request).body;
@@ -106,7 +106,7 @@ std::string bodyOrFailure(HttpClient& client, const std::string& url) {
     return bodyOrFailure(client, get(url));
 }
 
-/// The usual options but for one.
+/// The default options with one changed.
 template <typename Member, typename Value>
 Options with(Member Options::*member, const Value& value) {
     Options options;
@@ -114,7 +114,7 @@ Options with(Member Options::*member, const Value& value) {
     return options;
 }
 
-/// No proxy of the environment, whatever the machine's is or an earlier test's was.
+/// Removes the proxy that the machine or an earlier test has set in the environment.
 struct CurlHttpClientTest : testing::Test {
     CurlHttpClientTest() {
         for (const char* name :
@@ -123,12 +123,12 @@ struct CurlHttpClientTest : testing::Test {
     }
 };
 
-TEST_F(CurlHttpClientTest, GivesTheAnswerWhateverItsStatus) {
+TEST_F(CurlHttpClientTest, ReturnsAnswersOfAnyStatus) {
     const Service service;
     CurlHttpClient client;
     const std::tuple<std::string, unsigned, std::string> cases[] = {
         {"/status/200", 200, "body of 200"},       {"/status/404", 404, "body of 404"},
-        {"/status/500", 500, "body of 500"},       {"/status/302", 302, "body of 302"}, // leads nowhere
+        {"/status/500", 500, "body of 500"},       {"/status/302", 302, "body of 302"}, // without a location
         {"/long", 200, std::string(100'000, 'a')}, {"/countdown/5", 200, "arrived"},
     };
     for (const auto& [path, status, body] : cases) {
@@ -138,7 +138,7 @@ TEST_F(CurlHttpClientTest, GivesTheAnswerWhateverItsStatus) {
     }
 }
 
-TEST_F(CurlHttpClientTest, FollowsRedirectsWithinItsRulesOnly) {
+TEST_F(CurlHttpClientTest, FollowsOnlyAllowedRedirects) {
     const SelfSignedCertificate certificate;
     const Service service;
     const Service other;
@@ -166,18 +166,18 @@ TEST_F(CurlHttpClientTest, FollowsRedirectsWithinItsRulesOnly) {
                   service.url("/countdown/1: more than 5 redirects"));
 }
 
-TEST_F(CurlHttpClientTest, SendsTheKeyToTheOriginOfTheAddressOnly) {
+TEST_F(CurlHttpClientTest, SendsCredentialsOnlyToTheOriginOfTheAddress) {
     const SelfSignedCertificate certificate;
     const Service service;
     const Service other;
     const Service secure = Service::withTls(certificate);
     CurlHttpClient client(with(&Options::certificateFile, certificate.file));
-    const std::string own = service.url("/authorization");
+    const std::string sameOrigin = service.url("/authorization");
     const std::string elsewhere = other.url("/authorization");
-    const std::string named = "http://localhost" + own.substr(own.rfind(':'));
+    const std::string named = "http://localhost" + sameOrigin.substr(sameOrigin.rfind(':'));
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {own, "secret", "Bearer secret"},
-        {own, "", ""}, // the key of an earlier request is forgotten
+        {sameOrigin, "secret", "Bearer secret"},
+        {sameOrigin, "", ""}, // the key of an earlier request is forgotten
         {"http://u:%70@" + service.authority() + "/authorization", "", "Basic dTpw"},
         {"http://u:p@" + service.authority() + "/authorization", "secret", "Bearer secret"},
         {"http://" + service.redirect("/authorization"), "secret", "Bearer secret"},
@@ -187,14 +187,14 @@ TEST_F(CurlHttpClientTest, SendsTheKeyToTheOriginOfTheAddressOnly) {
         {"http://" + service.redirect("http://u:p@" + other.authority() + "/authorization"), "secret", ""},
         {"http://" + service.redirect("https://" + secure.authority() + "/authorization"), "secret", ""},
         {"http://" + service.redirect(named), "secret", ""},
-        {"http://" + service.redirect("http://" + other.redirect(own)), "secret", ""},
+        {"http://" + service.redirect("http://" + other.redirect(sameOrigin)), "secret", ""},
         {"https://" + secure.redirect("/authorization"), "secret", "Bearer secret"},
     };
     for (const auto& [url, key, authorization] : cases)
         EXPECT_EQ(bodyOrFailure(client, get(url, key)), authorization) << url;
 }
 
-TEST_F(CurlHttpClientTest, RefusesWhatItCannotSendWithoutNamingSecrets) {
+TEST_F(CurlHttpClientTest, RejectsInvalidRequestsWithoutShowingSecrets) {
     CurlHttpClient client;
     const std::string secret = "http://user:password@127.0.0.1:1/list?token=hidden#hidden";
     const std::string named = "cannot get http://127.0.0.1:1/list: ";
@@ -234,6 +234,7 @@ TEST_F(CurlHttpClientTest, MasksTheKeyAndThePasswordThatAServerRepeats) {
             outcome.replace(at, address.size(), "HOST");
         return outcome;
     };
+    const std::string x285(285, 'x');
     const std::string refused = "HTTP/1.1 401 No\r\n\r\n";
     const std::string moved = "HTTP/1.1 302 Found\r\nLocation: ";
     const std::string failed = "FAILED: cannot get http://HOST/";
@@ -247,8 +248,8 @@ TEST_F(CurlHttpClientTest, MasksTheKeyAndThePasswordThatAServerRepeats) {
         {"HTTP/1.1 200 OK\r\n\r\n" + key, "", key, key}, // a document is not changed
         {moved + "ftp://x/Kq7%2FvR-2\"mZ&9w?" + key + "\r\n\r\n", "", key,
          failed + ", redirected to ftp://x/***: the scheme is neither http nor https"},
-        {moved + "http://" + std::string(300, 'x') + "Kq7%2FvR-2\r\n\r\n", "", "Kq7/vR-2",
-         failed + ", redirected to an address that cannot be read: Bad hostname"},
+        {moved + "ftp://x/" + x285 + "Kq7%2FvR-2/abc\r\n\r\n", "", "Kq7/vR-2", // masked before it is cut off
+         failed + ", redirected to ftp://x/" + x285 + "***/abc: the scheme is neither http nor https"},
         {moved + "http:user:password@host/\r\n\r\n", "", "",
          failed + ", redirected to an address that cannot be read: Unsupported number of slashes following "
                   "scheme"},
@@ -257,7 +258,7 @@ TEST_F(CurlHttpClientTest, MasksTheKeyAndThePasswordThatAServerRepeats) {
         EXPECT_EQ(answer(text, userPart, secret), outcome);
 }
 
-TEST_F(CurlHttpClientTest, TrustsOnlyTheCertificatesThatItKnowsForTheHostTheyName) {
+TEST_F(CurlHttpClientTest, VerifiesTheCertificateAndTheHostName) {
     const SelfSignedCertificate certificate;
     const Service secure = Service::withTls(certificate);
     const std::string address = "https://" + secure.authority() + "/status/200";
@@ -292,7 +293,7 @@ TEST_F(CurlHttpClientTest, OffersTls12OrLaterAndHttp11Only) {
                                               testing::Not(testing::HasSubstr("\x02h2"))));
 }
 
-TEST_F(CurlHttpClientTest, RaisesWhatAMisbehavingPeerDoes) {
+TEST_F(CurlHttpClientTest, ReportsWhatAMisbehavingPeerDoes) {
     const std::string cutOff = "the connection was closed before the answer was complete";
     const auto encoded = [](const std::string& encodings) {
         return "the encoding \"" + encodings + "\" of the answer is not supported";
@@ -366,7 +367,7 @@ TEST_F(CurlHttpClientTest, StopsAnEndlessAnswerAtOnce) {
     }
 }
 
-TEST_F(CurlHttpClientTest, GivesUpInTime) {
+TEST_F(CurlHttpClientTest, TimesOut) {
     std::vector<std::string> drips(100, "1");
     drips.insert(drips.begin(), "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
     const RawServer dripping(drips, 50ms);
@@ -389,7 +390,7 @@ TEST_F(CurlHttpClientTest, GivesUpInTime) {
     }
 }
 
-TEST_F(CurlHttpClientTest, ServesSeveralThreadsOverConnectionsThatItKeeps) {
+TEST_F(CurlHttpClientTest, ReusesConnectionsAcrossThreads) {
     constexpr int threadCount = 4;
     const Service service;
     CurlHttpClient client;
@@ -411,7 +412,7 @@ TEST_F(CurlHttpClientTest, ServesSeveralThreadsOverConnectionsThatItKeeps) {
     EXPECT_LE(all.size(), std::size_t(threadCount));
 }
 
-TEST_F(CurlHttpClientTest, ShowsItsProgressWhichMayEndTheRequest) {
+TEST_F(CurlHttpClientTest, ReportsProgressAndLetsItCancel) {
     const Service service;
     std::uint64_t shown = 0;
     bool isCancelled = false;
@@ -430,7 +431,7 @@ TEST_F(CurlHttpClientTest, ShowsItsProgressWhichMayEndTheRequest) {
     EXPECT_EQ(client.send(get(url)).body.size(), 100'000U);
 }
 
-TEST_F(CurlHttpClientTest, TakesTheProxyOfTheEnvironmentForHttpsOnlyAndWithoutTheKey) {
+TEST_F(CurlHttpClientTest, UsesTheProxyOfTheEnvironmentForHttpsOnlyAndWithoutTheKey) {
     RawServer proxy({"HTTP/1.1 407 No\r\nContent-Length: 0\r\n\r\n"});
     const Service service;
     CurlHttpClient client;
@@ -443,7 +444,7 @@ TEST_F(CurlHttpClientTest, TakesTheProxyOfTheEnvironmentForHttpsOnlyAndWithoutTh
                                              testing::Not(testing::HasSubstr("secret"))));
 }
 
-TEST_F(CurlHttpClientTest, RefusesLimitsOutOfRange) {
+TEST_F(CurlHttpClientTest, RejectsOptionsOutOfRange) {
     const std::pair<std::string, Options> cases[] = {
         {"connectTimeout", with(&Options::connectTimeout, 0ms)},
         {"totalTimeout", with(&Options::totalTimeout, std::chrono::milliseconds::max())},
