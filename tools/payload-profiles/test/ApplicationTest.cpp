@@ -12,11 +12,11 @@ using DataFormat::Json;
 using testing::HasSubstr;
 
 constexpr const char* NO_FILE = "there is no such file";
-constexpr const char* TAKEN_OVER = "kept 5 \"Tessaly Alpha\": the file has a profile of this name\n";
+constexpr const char* KEPT = "kept 5 \"Tessaly Alpha\": the file already has a profile with this name\n";
 
 Json first(const Json& array) { return *array.begin(); }
 
-TEST_F(ApplicationTest, KeepsTheProfilesOfAFile) {
+TEST_F(ApplicationTest, AddsUpdatesAndDeletesProfiles) {
     const std::string document = makeDocument(5);
     write("profile.json", document);
     write("new.json", replaced(document, "\"id\": 5", "\"id\": -1"));
@@ -25,7 +25,8 @@ TEST_F(ApplicationTest, KeepsTheProfilesOfAFile) {
     expect("add p.json profile.json --name ''", 2, "",
            failure("profile.json", "The \"name\" string cannot be empty."));
     expect("add p.json profile.json", 0, "updated 5 \"Tessaly Alpha\"\n");
-    expect("delete p.json 5 7 6 8", 2, "", failure("p.json", "there is no profile 7, 8; nothing is deleted"));
+    expect("delete p.json 5 7 6 8", 2, "",
+           failure("p.json", "there is no profile 7, 8; nothing was deleted"));
     const Json list = Json::fromString(runWell("list --json p.json"));
     ASSERT_EQ(first(list).get("name"), "Tessaly Alpha");
     EXPECT_EQ(first(list).getValue("cameras").as<std::vector<std::string>>(),
@@ -34,7 +35,7 @@ TEST_F(ApplicationTest, KeepsTheProfilesOfAFile) {
     EXPECT_EQ(read("p.json"), "[]");
 }
 
-TEST_F(ApplicationTest, AddsNoProfileInPlaceOfTheLastThereCanBe) {
+TEST_F(ApplicationTest, DoesNotReplaceTheProfileWithTheLargestId) {
     write("last.json", replaced(makeDocument(5), "\"id\": 5", "\"id\": 4294967294"));
     write("new.json", replaced(makeDocument(7), "\"id\": 7", "\"id\": -1"));
     runWell("add p.json last.json");
@@ -42,8 +43,8 @@ TEST_F(ApplicationTest, AddsNoProfileInPlaceOfTheLastThereCanBe) {
     const std::string text = read("p.json");
     expect("add p.json new.json", 2, "",
            failure("p.json",
-                   "nothing is added: the profile 4294967295 \"Tessaly Gamma\" has the id that asks "
-                   "for a new one; give that profile another id, or delete it"));
+                   "nothing was added: the profile 4294967295 \"Tessaly Gamma\" has the id that requests "
+                   "a new one; give that profile another id, or delete it"));
     EXPECT_EQ(read("p.json"), text);
 }
 
@@ -65,7 +66,7 @@ TEST_F(ApplicationTest, ListsAndShowsProfiles) {
         EXPECT_THAT(text, HasSubstr(line)) << line;
 }
 
-TEST_F(ApplicationTest, ShowsEveryParameterAsTheDocumentHoldsIt) {
+TEST_F(ApplicationTest, ShowsEveryParameterOfTheDocument) {
     const std::string text =
         Json::fromString(runWell("show factory 88 --json")).getValue("parameters").toString(-1);
     EXPECT_EQ(Utils::StringFunctions::split(text, "},{").size(), 112U);
@@ -79,7 +80,7 @@ TEST_F(ApplicationTest, ShowsEveryParameterAsTheDocumentHoldsIt) {
         EXPECT_THAT(text, HasSubstr(parameter));
 }
 
-TEST_F(ApplicationTest, MergesWhatTheFileLacks) {
+TEST_F(ApplicationTest, MergesProfilesWhoseNamesTheFileLacks) {
     write("source.json", makeDocument(5));
     write("p.json",
           replaced(replaced(makeDocument(7), "\"Tessaly Gamma\"", "\"Other\""), "\"id\": 7", "\"id\": 5"));
@@ -93,18 +94,18 @@ TEST_F(ApplicationTest, MergesWhatTheFileLacks) {
     expect("merge source.json p.json", 0,
            "added 6 \"Tessaly Alpha\": its id 5 is taken\n1 profile added, 0 kept\n");
     expect("merge source.json new.json", 0, "added 5 \"Tessaly Alpha\"\n1 profile added, 0 kept\n");
-    expect("merge source.json new.json", 0, std::string(TAKEN_OVER) + "0 profiles added, 1 kept\n");
+    expect("merge source.json new.json", 0, std::string(KEPT) + "0 profiles added, 1 kept\n");
     EXPECT_THAT(runWell("merge factory new.json"),
-                testing::AllOf(HasSubstr(TAKEN_OVER), HasSubstr("\n13 profiles added, 1 kept\n")));
+                testing::AllOf(HasSubstr(KEPT), HasSubstr("\n13 profiles added, 1 kept\n")));
 }
 
-TEST_F(ApplicationTest, PrintsFactoryDocumentsAsTheyAre) {
+TEST_F(ApplicationTest, PrintsFactoryDocumentsByteForByte) {
     EXPECT_EQ(runWell("factory"), Domain::Payloads::DefaultProducts::getSourceDocument());
     EXPECT_EQ(runWell("factory --document-version 2"),
               Domain::Payloads::DefaultProducts::getSourceDocumentVersion2());
 }
 
-TEST_F(ApplicationTest, TellsWhatIsWrongWithAFileAndLeavesItAsItIs) {
+TEST_F(ApplicationTest, ReportsAnInvalidFileAndLeavesItUnchanged) {
     const std::string document = makeDocument(5);
     write("profile.json", document);
     const std::string typeError = "[json.exception.type_error.302] type must be ";
@@ -137,43 +138,43 @@ TEST_F(ApplicationTest, TellsWhatIsWrongWithAFileAndLeavesItAsItIs) {
     EXPECT_EQ(listFiles(), "bad.json profile.json ");
 }
 
-TEST_F(ApplicationTest, MakesNoFileForACommandThatFails) {
+TEST_F(ApplicationTest, CreatesNoFileWhenACommandFails) {
     write("two.json", Domain::Payloads::DefaultProducts::getSourceDocument());
     for (const char* command : {"list missing.json", "show missing.json 1", "validate missing.json",
                                 "delete missing.json 1", "upgrade missing.json", "merge missing.json p.json"})
         expect(command, 2, "", failure("missing.json", NO_FILE));
     expect("list ''", 2, "", failure("\"\"", NO_FILE));
     expect("add p.json two.json", 2, "",
-           failure("two.json", "the document holds 14 profiles, one is expected"));
+           failure("two.json", "the document must contain one profile but contains 14"));
     expect("show factory 12", 2, "", failure("factory", "there is no profile 12"));
     expect("merge two.json factory", 2, "", failure("factory", "this is a source that cannot be changed"));
     expect("merge factory p.json", 2, "", failure("p.json", "cannot write \"p.json\": File too large"),
-           "trap '' XFSZ; ulimit -f 2;");
+           "ulimit -f 2;");
     EXPECT_EQ(listFiles(), "two.json ");
 }
 
-TEST_F(ApplicationTest, RefusesAWrongCommandLine) {
+TEST_F(ApplicationTest, RejectsAnInvalidCommandLine) {
     const auto wrong = [](const std::string& message, const std::string& command) {
-        return "payload-profiles: " + message + "\npayload-profiles: \"payload-profiles" + command +
-               " --help\" tells how it is used\n";
+        return "payload-profiles: " + message + "\npayload-profiles: see payload-profiles" + command +
+               " --help\n";
     };
     expect("", 2, "", wrong("A subcommand is required", ""));
     expect("lst p.json", 2, "", wrong("there is no command \"lst\"", ""));
     expect("http://user:secret@host/", 2, "", wrong("there is no command \"http://host/\"", ""));
     expect("show factory", 2, "", wrong("ID is required", " show"));
-    expect("delete p.json 010x", 2, "", wrong("ID: \"010x\" is not the id of a profile", " delete"));
+    expect("delete p.json 010x", 2, "", wrong("ID: \"010x\" is not a profile id", " delete"));
     expect("factory --document-version 6", 2, "",
            wrong("--document-version: Value 6 not in range 2 to 5", " factory"));
     expect("--version", 0, "payload-profiles 1.0.0\n");
     EXPECT_THAT(runWell("--help"),
-                HasSubstr("Exit codes: 0 success, 1 validate found something, 2 trouble."));
+                HasSubstr("Exit codes: 0 success, 1 validate found an invalid file, 2 error."));
     for (const char* command :
          {"list", "show", "add", "delete", "validate", "factory", "merge", "upgrade", "fetch"})
         EXPECT_THAT(runWell(std::string(command) + " --help"),
                     HasSubstr("\nExamples:\n  payload-profiles " + std::string(command)));
 }
 
-TEST_F(ApplicationTest, KeepsControlCharactersFromTheTerminal) {
+TEST_F(ApplicationTest, EscapesControlCharacters) {
     const std::string hostile = R"(a\u001b[31m\u0007\u009b\u007f\u202e\n)";
     write("p.json", replaced(makeDocument(88), "\"Korvane Alpha Fine\"", '"' + hostile + '"'));
     for (const char* command : {"list p.json", "show p.json 88", "merge p.json new.json",

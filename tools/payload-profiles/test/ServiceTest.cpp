@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* RESOURCE = "/api/processing/v1/payload";
 
-/// The processing web service, for whoever has the key; its answers below "/bad" are of no use.
+/// The processing web service, which requires the key. Its answers below "/bad" are invalid.
 class ServiceTest : public ApplicationTest {
 protected:
     ServiceTest() {
@@ -61,11 +61,11 @@ TEST_F(ServiceTest, ReadsProfilesFromTheService) {
     EXPECT_EQ(read("saved.json"), read("p.json"));
 }
 
-TEST_F(ServiceTest, ReplacesAFileOnlyWhenForced) {
+TEST_F(ServiceTest, ReplacesAnExistingFileOnlyWithForce) {
     write("p.json", "mine");
     const std::string fetch = "fetch --key-file key.txt " + address("/") + " p.json";
     write("key.txt", "the-key");
-    expect(fetch, 2, "", failure("p.json", "the file is there already; --force replaces it"));
+    expect(fetch, 2, "", failure("p.json", "the file already exists; --force replaces it"));
     EXPECT_EQ(requests, 0);
     EXPECT_EQ(read("p.json"), "mine");
     expect(fetch + " --force", 0, "saved 1 profile to p.json\n");
@@ -74,17 +74,27 @@ TEST_F(ServiceTest, ReplacesAFileOnlyWhenForced) {
 
 TEST_F(ServiceTest, ShowsNoPasswordOfAMistypedAddress) {
     const std::string noFile = "there is no such file";
+    const std::string notAnAddress = "an address begins with http:// or https://";
     const std::array<std::string, 3> cases[] = {
         {"list 'http://u:se#cret@host/'", "http://host/", "a base address has no query and no fragment"},
         {"list 'http://u:1/secret@host/'", "http://host/",
-         "an @ in the path is written %40, a / in a password %2F"},
-        {"list http:/u:secret@host", "host", noFile},
+         "write an @ in the path as %40, a / in the password as %2F"},
+        {"list http:/u:secret@host", "host", notAnAddress},
+        {"list http:u:secret@host", "host", notAnAddress},
+        {"list http//u:secret@host", "host", noFile},
         {"validate http://u:secret@host/", "http://host/", noFile},
-        {"fetch htp://u:s@cret@host/ p.json", "host/",
-         "the address begins neither with http:// nor with https://"},
+        {"fetch htp://u:s@cret@host/ p.json", "host/", notAnAddress},
+        {"add http:u:secret@host profile.json", "host", "this is a source that cannot be changed"},
+        {"add htp://u:secret@host/ profile.json", "host/",
+         "cannot use its lock file \"host/..norel-lock\": No such file or directory"},
+        {"add p.json http:u:secret@host", "host", "cannot read \"host\": No such file or directory"},
+        {"list --key-file=http:u:secret@host http://host/", "host", "cannot read the key file"},
+        {"show factory http:u:secret@host", "ID",
+         "\"host\" is not a profile id\npayload-profiles: see payload-profiles show --help"},
         {"merge factory HTTPS://u:secret@host", "HTTPS://host", "this is a source that cannot be changed"},
         {"list name@host:1/p.json", "name@host:1/p.json", noFile},
     };
+    write("profile.json", makeDocument(5));
     for (const auto& [command, name, message] : cases)
         expect(command, 2, "", failure(name, message));
 }
@@ -102,19 +112,20 @@ TEST_F(ServiceTest, WritesNothingWhenTheServiceFails) {
          "- "
          "invalid literal; last read: '[<U+001B>'"},
         {"http://user:secret@127.0.0.1:1/", "http://127.0.0.1:1/", refused},
-        {"https://", "https://", "the address names no host"},
-        {"http:///p", "http:///p", "the address names no host"},
+        {"https://", "https://", "the address has no host"},
+        {"http:///p", "http:///p", "the address has no host"},
         {address("/?a=b"), address("/?a=b"), "a base address has no query and no fragment"},
     };
     for (const auto& [location, name, message] : cases)
         for (const std::string& command : {"list '" + location + "'", "merge '" + location + "' p.json",
                                            "fetch '" + location + "' p.json"})
             expect(command, 2, "", failure(name, message));
-    expect("fetch p.json q.json", 2, "",
-           failure("p.json", "the address begins neither with http:// nor with https://"));
+    expect("fetch p.json q.json", 2, "", failure("p.json", "an address begins with http:// or https://"));
     write("key.txt", "");
     expect("list --key-file key.txt " + address("/"), 2, "",
-           failure("key.txt", "the key file cannot be read or does not hold exactly one word"));
+           failure("key.txt", "the key file must contain exactly one word"));
+    expect("list --key-file /dev/zero " + address("/"), 2, "",
+           failure("/dev/zero", "the key file is longer than 64 KiB"));
     EXPECT_EQ(listFiles(), "key.txt ");
 }
 
