@@ -159,6 +159,8 @@ TEST_F(ApplicationTest, RejectsAnInvalidCommandLine) {
                " --help\n";
     };
     expect("", 2, "", wrong("A subcommand is required", ""));
+    const std::string longName(10000, 'a');
+    expect(longName, 2, "", wrong("there is no command \"" + longName.substr(21) + "...", ""));
     expect("lst p.json", 2, "", wrong("there is no command \"lst\"", ""));
     expect("http://user:secret@host/", 2, "", wrong("there is no command \"http://host/\"", ""));
     expect("show factory", 2, "", wrong("ID is required", " show"));
