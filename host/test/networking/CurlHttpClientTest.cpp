@@ -120,18 +120,20 @@ Options with(Member Options::*member, const std::type_identity_t<Member>& value)
     return options;
 }
 
-/// Removes the proxy that the machine or an earlier test has set in the environment.
 struct CurlHttpClientTest : testing::Test {
+    /// Removes the proxy that the machine or an earlier test has set in the environment.
     CurlHttpClientTest() {
         for (const char* name :
              {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"})
             ::unsetenv(name);
     }
+
+    const Service service, other;
+    const Service secure = Service::withTls();
+    CurlHttpClient client{with(&Options::certificateFile, CERTIFICATE)};
 };
 
 TEST_F(CurlHttpClientTest, ReturnsAnswersOfAnyStatus) {
-    const Service service;
-    CurlHttpClient client;
     const std::tuple<std::string, unsigned, std::string> cases[] = {
         {"/status/200", 200, "body of 200"},       {"/status/404", 404, "body of 404"},
         {"/status/500", 500, "body of 500"},       {"/status/302", 302, "body of 302"}, // without a location
@@ -145,10 +147,6 @@ TEST_F(CurlHttpClientTest, ReturnsAnswersOfAnyStatus) {
 }
 
 TEST_F(CurlHttpClientTest, FollowsOnlyAllowedRedirects) {
-    const Service service;
-    const Service other;
-    const Service secure = Service::withTls();
-    CurlHttpClient client(with(&Options::certificateFile, CERTIFICATE));
     const std::string plain = other.url("/status/200");
     const std::string tls = "https://" + secure.authority() + "/status/200";
     const std::string from = "FAILED: cannot get " + service.url("/redirect, redirected to ");
@@ -172,10 +170,6 @@ TEST_F(CurlHttpClientTest, FollowsOnlyAllowedRedirects) {
 }
 
 TEST_F(CurlHttpClientTest, SendsCredentialsOnlyToTheOriginOfTheAddress) {
-    const Service service;
-    const Service other;
-    const Service secure = Service::withTls();
-    CurlHttpClient client(with(&Options::certificateFile, CERTIFICATE));
     const std::string sameOrigin = service.url("/authorization");
     const std::string elsewhere = other.url("/authorization");
     const std::string named = "http://localhost" + sameOrigin.substr(sameOrigin.rfind(':'));
@@ -200,7 +194,6 @@ TEST_F(CurlHttpClientTest, SendsCredentialsOnlyToTheOriginOfTheAddress) {
 }
 
 TEST_F(CurlHttpClientTest, RejectsInvalidRequestsWithoutShowingSecrets) {
-    CurlHttpClient client;
     const std::string secret = "http://user:password@127.0.0.1:1/list?token=hidden#hidden";
     const std::string named = "cannot get http://127.0.0.1:1/list: ";
     const std::string unread = "cannot get an address that cannot be read: ";
@@ -228,7 +221,6 @@ TEST_F(CurlHttpClientTest, RejectsInvalidRequestsWithoutShowingSecrets) {
 }
 
 TEST_F(CurlHttpClientTest, MasksTheKeyAndThePasswordThatAServerRepeats) {
-    CurlHttpClient client;
     const std::string key = "Kq7/vR-2\"mZ&9w";
     const std::string x285(285, 'x');
     const std::string refused = "HTTP/1.1 401 No\r\n\r\n";
@@ -257,7 +249,6 @@ TEST_F(CurlHttpClientTest, MasksTheKeyAndThePasswordThatAServerRepeats) {
 }
 
 TEST_F(CurlHttpClientTest, VerifiesTheCertificateAndTheHostName) {
-    const Service secure = Service::withTls();
     const std::string address = "https://" + secure.authority() + "/status/200";
     const std::string named = "https://secret.localhost" + address.substr(address.rfind(':'));
     const std::string masked = "https://***.localhost" + address.substr(address.rfind(':'));
@@ -271,8 +262,8 @@ TEST_F(CurlHttpClientTest, VerifiesTheCertificateAndTheHostName) {
          "FAILED: cannot get " + address + ": error setting certificate file: /absent.pem"},
     };
     for (const auto& [file, url, outcome] : cases) {
-        CurlHttpClient client(with(&Options::certificateFile, file));
-        EXPECT_EQ(bodyOrFailure(client, get(url, "secret")), outcome);
+        CurlHttpClient changed(with(&Options::certificateFile, file));
+        EXPECT_EQ(bodyOrFailure(changed, get(url, "secret")), outcome);
     }
 }
 
@@ -283,8 +274,8 @@ TEST_F(CurlHttpClientTest, OffersTls12OrLaterAndHttp11Only) {
     ASSERT_EQ(CONF_modules_load_file(file.c_str(), "app", 0), 1);
     std::filesystem::remove(file);
     RawServer server({""});
-    CurlHttpClient client;
-    bodyOrFailure(client, get("https://" + server.authority() + "/"));
+    CurlHttpClient configured;
+    bodyOrFailure(configured, get("https://" + server.authority() + "/"));
     const std::string supportedVersions("\0\x2b\0\x05\x04\x03\x04\x03\x03", 9); // TLS 1.3 and 1.2
     EXPECT_THAT(server.stop(), testing::AllOf(testing::HasSubstr(supportedVersions),
                                               testing::Not(testing::HasSubstr("\x02h2"))));
@@ -333,18 +324,17 @@ TEST_F(CurlHttpClientTest, ReportsAtOnceWhatAMisbehavingPeerDoes) {
         {ok + "\r\n", "a", tooLong},
         {ok + "Content-Encoding: gzip\r\n\r\n\x1f\x8b\x08\0\0\0\0\0\0\xff"s, emptyBlocks, transfer},
     };
-    CurlHttpClient client(with(&Options::maximumBodyBytes, 10));
+    CurlHttpClient changed(with(&Options::maximumBodyBytes, 10));
     for (const auto& [beginning, endlessly, reason] : cases) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(outcomeOf(client, {beginning, endlessly}, !endlessly.empty()),
+        EXPECT_EQ(outcomeOf(changed, {beginning, endlessly}, !endlessly.empty()),
                   "FAILED: cannot get http://HOST/: " + reason)
             << beginning;
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << reason;
     }
     for (const std::string& answer :
          {length + "10\r\n\r\n1234567890", chunked + "6\r\n123456\r\n4\r\n7890\r\n0\r\n\r\n"})
-        EXPECT_EQ(outcomeOf(client, {answer}), "1234567890");
-    const Service service;
+        EXPECT_EQ(outcomeOf(changed, {answer}), "1234567890");
     CurlHttpClient longer(with(&Options::maximumBodyBytes, 99'999));
     EXPECT_EQ(bodyOrFailure(longer, get(service.url("/long"))),
               "FAILED: cannot get " + service.url("/long: the answer is longer than 99999 bytes"));
@@ -366,16 +356,14 @@ TEST_F(CurlHttpClientTest, TimesOut) {
          "less than 100 bytes a second for 1 s"},
     };
     for (const auto& [options, url, reason] : cases) {
-        CurlHttpClient client(options);
+        CurlHttpClient changed(options);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(bodyOrFailure(client, get(url)), "FAILED: cannot get " + url + ": " + reason);
+        EXPECT_EQ(bodyOrFailure(changed, get(url)), "FAILED: cannot get " + url + ": " + reason);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     }
 }
 
 TEST_F(CurlHttpClientTest, ReusesConnectionsAcrossThreads) {
-    const Service service;
-    CurlHttpClient client;
     std::set<std::string> peers;
     std::mutex mutex;
     std::vector<std::thread> threads;
@@ -394,7 +382,6 @@ TEST_F(CurlHttpClientTest, ReusesConnectionsAcrossThreads) {
 }
 
 TEST_F(CurlHttpClientTest, ReportsProgressAndLetsItCancel) {
-    const Service service;
     std::uint64_t shown = 0;
     bool isCancelled = false;
     const auto progress = [&](std::uint64_t receivedBytes) {
@@ -402,20 +389,18 @@ TEST_F(CurlHttpClientTest, ReportsProgressAndLetsItCancel) {
         if (isCancelled)
             throw std::domain_error("cancelled");
     };
-    CurlHttpClient client(with(&Options::progress, progress));
+    CurlHttpClient changed(with(&Options::progress, progress));
     const std::string url = service.url("/long");
-    client.send(get(url));
+    changed.send(get(url));
     EXPECT_EQ(shown, 100'000U);
     isCancelled = true;
-    EXPECT_THAT([&] { client.send(get(url)); }, testing::ThrowsMessage<std::domain_error>("cancelled"));
+    EXPECT_THAT([&] { changed.send(get(url)); }, testing::ThrowsMessage<std::domain_error>("cancelled"));
     isCancelled = false;
-    EXPECT_EQ(client.send(get(url)).body.size(), 100'000U);
+    EXPECT_EQ(changed.send(get(url)).body.size(), 100'000U);
 }
 
 TEST_F(CurlHttpClientTest, UsesTheProxyOfTheEnvironmentForHttpsOnlyAndWithoutTheKey) {
     RawServer proxy({"HTTP/1.1 407 No\r\nContent-Length: 0\r\n\r\n"});
-    const Service service;
-    CurlHttpClient client;
     for (const char* variable : {"http_proxy", "https_proxy"})
         ::setenv(variable, ("http://" + proxy.authority()).c_str(), 1);
     EXPECT_EQ(bodyOrFailure(client, get(service.url("/authorization"), "secret")), "Bearer secret");
@@ -433,7 +418,7 @@ TEST_F(CurlHttpClientTest, RejectsOptionsOutOfRange) {
         {"lowSpeedDuration", with(&Options::lowSpeedDuration, -1s)},
     };
     for (const auto& [name, options] : cases)
-        EXPECT_THAT([&options = options] { CurlHttpClient client(options); },
+        EXPECT_THAT([&options = options] { CurlHttpClient{options}; },
                     testing::ThrowsMessage<std::invalid_argument>("the HTTP client's " + name +
                                                                   " must be between 1 and 2147483647"));
 }
