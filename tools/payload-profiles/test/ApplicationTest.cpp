@@ -3,7 +3,9 @@
 #include "norel/Desktop/Utils/StringFunctions.h"
 
 #include <algorithm>
+#include <array>
 #include <gmock/gmock.h>
+#include <sstream>
 
 namespace norel::Desktop::PayloadProfiles::Test {
 namespace {
@@ -24,7 +26,8 @@ TEST_F(ApplicationTest, AddsUpdatesAndDeletesProfiles) {
     expect("add p.json - --serial-number 'SN 1' < new.json", 0, "added 6 \"Tessaly Alpha\"\n");
     expect("add p.json profile.json --name ''", 2, "",
            failure("profile.json", "The \"name\" string cannot be empty."));
-    expect("add p.json profile.json", 0, "updated 5 \"Tessaly Alpha\"\n");
+    expect("add p.json profile.json --name 'Drone 7'", 0, "updated 5 \"Drone 7\"\n");
+    expect("add p.json profile.json --replace", 0, "replaced 5 \"Drone 7\" by 5 \"Tessaly Alpha\"\n");
     expect("delete p.json 5 7 6 8", 2, "",
            failure("p.json", "there is no profile 7, 8; nothing was deleted"));
     const Json list = Json::fromString(runWell("list --json p.json"));
@@ -33,6 +36,81 @@ TEST_F(ApplicationTest, AddsUpdatesAndDeletesProfiles) {
               std::vector<std::string>{"nadir"});
     expect("delete p.json 6 5 6", 0, "deleted 5 \"Tessaly Alpha\"\ndeleted 6 \"Tessaly Alpha\"\n");
     EXPECT_EQ(read("p.json"), "[]");
+}
+
+TEST_F(ApplicationTest, ReplacesAnotherProfileOnlyWhenAskedTo) {
+    write("p.json", replaced(makeDocument(5), "\"serial_number\": null", "\"serial_number\": \"A\""));
+    write("profile.json", makeDocument(5));
+    write("other.json", replaced(makeDocument(7), "\"id\": 7", "\"id\": 5"));
+    const std::string before = read("p.json");
+    const auto refusal = [](const std::string& profile) {
+        return failure("p.json", "nothing was added: the profile 5 " + profile +
+                                     " would replace 5 \"Tessaly Alpha\" (product \"Tessaly Alpha\", serial "
+                                     "number \"A\"); --replace replaces it, --new-id adds the profile with a "
+                                     "new id");
+    };
+    const std::array<std::string, 3> cases[] = {
+        {"profile.json", "would update 5 \"Tessaly Alpha\"\n", ""},
+        {"profile.json --serial-number A --name B", "would update 5 \"B\"\n", ""},
+        {"profile.json --name B", "", refusal("\"B\" (product \"Tessaly Alpha\", serial number \"\")")},
+        {"profile.json --serial-number B", "",
+         refusal("\"Tessaly Alpha\" (product \"Tessaly Alpha\", serial number \"B\")")},
+        {"other.json --serial-number A --name 'Tessaly Alpha'", "",
+         refusal("\"Tessaly Alpha\" (product \"Tessaly Gamma\", serial number \"A\")")},
+        {"other.json --replace", "would replace 5 \"Tessaly Alpha\" by 5 \"Tessaly Gamma\"\n", ""},
+        {"other.json --new-id", "would add 6 \"Tessaly Gamma\"\n", ""}};
+    for (const auto& [arguments, output, message] : cases)
+        expect("add p.json --dry-run " + arguments, message.empty() ? 0 : 2, output, message);
+    EXPECT_EQ(read("p.json"), before);
+    EXPECT_EQ(listFiles(), "other.json p.json profile.json ");
+}
+
+TEST_F(ApplicationTest, KeepsThePreviousTextAsABackup) {
+    write("p.json", makeDocument(5));
+    write("profile.json", makeDocument(7));
+    write("mine.json", "mine");
+    std::filesystem::create_symlink("mine.json", folder / "p.json.bak");
+    std::filesystem::permissions(folder / "p.json", std::filesystem::perms(0600));
+    for (const char* command : {"add p.json profile.json", "delete p.json 5", "merge factory p.json",
+                                "upgrade --from 4 --no-backup p.json"}) {
+        const std::string before = read("p.json");
+        const std::string backup = read("p.json.bak");
+        runWell(std::string(command) + " --backup --dry-run");
+        EXPECT_EQ(read("p.json"), before) << command;
+        EXPECT_EQ(read("p.json.bak"), backup) << command;
+        runWell(std::string(command) + " --backup");
+        EXPECT_NE(read("p.json"), before) << command;
+        EXPECT_EQ(read("p.json.bak"), before) << command;
+    }
+    EXPECT_EQ(std::filesystem::status(folder / "p.json.bak").permissions(), std::filesystem::perms(0600));
+    EXPECT_EQ(read("mine.json"), "mine");
+    const std::string before = read("p.json");
+    std::filesystem::remove(folder / "p.json.bak");
+    std::filesystem::create_directory(folder / "p.json.bak");
+    expect("delete p.json 7 --backup", 2, "",
+           failure("p.json.bak", "cannot remove \"p.json.bak\": Is a directory"));
+    EXPECT_EQ(read("p.json"), before);
+}
+
+TEST_F(ApplicationTest, DropsMembersThatAreNotKnownOnlyWhenAskedTo) {
+    // The factory profile has a null and obsolete members that are not known either.
+    const std::string document = replaced(
+        replaced(makeDocument(88), "\"name\": \"Korv", "\"nme\": {\"\\u0061\": 1}, \"name\": \"Korv"),
+        "\"imu_latency\": {", "\"imu_latency\": {\n\"maximun\": [0],");
+    write("p.json", document);
+    write("profile.json", makeDocument(5));
+    const auto line =
+        1 + std::count(document.begin(),
+                       document.begin() + static_cast<std::ptrdiff_t>(document.find("maximun")), '\n');
+    const std::string refusal = "writing this document would drop members that are not known: [0].nme (line "
+                                "4), [0].lidar.imu_latency.maximun (line " +
+                                std::to_string(line) + "); --drop-unknown drops them";
+    for (const char* command : {"add p.json profile.json", "delete p.json 88", "merge factory p.json",
+                                "add profile.json p.json", "delete p.json 88 --dry-run"})
+        expect(command, 2, "", failure("p.json", refusal));
+    EXPECT_EQ(read("p.json"), document);
+    expect("add p.json profile.json --drop-unknown", 0, "added 5 \"Tessaly Alpha\"\n");
+    expect("delete p.json 88", 0, "deleted 88 \"Korvane Alpha Fine\"\n");
 }
 
 TEST_F(ApplicationTest, DoesNotReplaceTheProfileWithTheLargestId) {
@@ -90,14 +168,27 @@ TEST_F(ApplicationTest, ShowsEveryParameterOfTheDocument) {
     const std::string text =
         Json::fromString(runWell("show factory 88 --json")).getValue("parameters").toString(-1);
     EXPECT_EQ(Utils::StringFunctions::split(text, "},{").size(), 112U);
-    for (const char* parameter :
-         {R"({"path":"lidar.imu_latency","value":0.001,"unit":"sec","minimum":-1.0,"maximum":1.0,)"
-          R"("precision":0.001,"default":0.0,"differs_from_default":true})",
-          R"({"path":"lidar.strip_adjustment.sampling.random_sampling_factor","value":0.1,)"
-          R"("differs_from_default":false})",
-          R"({"path":"trajectory.cameras.[0].kappa_cardinal","value":-90,"unit":"deg","default":-90,)"
-          R"("differs_from_default":false})"})
+    for (
+        const char* parameter :
+        {R"({"path":"lidar.imu_latency","query":".[6].lidar.imu_latency","value":0.001,"unit":"sec","minimum":-1.0,"maximum":1.0,)"
+         R"("precision":0.001,"default":0.0,"differs_from_default":true})",
+         R"({"path":"lidar.strip_adjustment.sampling.random_sampling_factor",)"
+         R"("query":".[6].lidar.strip_adjustment.sampling.random_sampling_factor","value":0.1,)"
+         R"("differs_from_default":false})",
+         R"({"path":"trajectory.cameras.[0].kappa_cardinal",)"
+         R"("query":".[6].trajectory.cameras[0].kappa_cardinal","value":-90,"unit":"deg","default":-90,)"
+         R"("differs_from_default":false})"})
         EXPECT_THAT(text, HasSubstr(parameter));
+}
+
+TEST_F(ApplicationTest, ShowsTheDocumentThatAddTakes) {
+    write("profile.json", runWell("show factory 88 --document"));
+    runWell("add p.json profile.json");
+    const auto settings = [this](const std::string& source) {
+        const std::string text = runWell("show " + source + " 88");
+        return text.substr(text.find("  lidar file extension"));
+    };
+    EXPECT_EQ(settings("p.json"), settings("factory"));
 }
 
 TEST_F(ApplicationTest, MergesProfilesWhoseNamesTheFileLacks) {
@@ -129,26 +220,28 @@ TEST_F(ApplicationTest, ReportsAnInvalidFileAndLeavesItUnchanged) {
     const std::string document = makeDocument(5);
     write("profile.json", document);
     const std::string typeError = "[json.exception.type_error.302] type must be ";
-    const std::pair<std::string, std::string> cases[] = {
-        {"[", "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing "
-              "value - unexpected end of input; expected '[', '{', or a literal"},
-        {"{}", typeError + "array, but is object"},
+    const std::array<std::string, 3> cases[] = {
+        {"[",
+         "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing "
+         "value - unexpected end of input; expected '[', '{', or a literal",
+         ""},
+        {"{}", typeError + "array, but is object", ""},
         {replaced(document, "\"trajectory\"", "\"other\""),
-         "[json.exception.out_of_range.403] key 'trajectory' not found at [0]"},
+         "[json.exception.out_of_range.403] key 'trajectory' not found at [0]", " (line 2)"},
         {replaced(document, "\"name\": \"Tessaly Alpha\"", "\"name\": 7"),
-         typeError + "string, but is number at [0].name"},
+         typeError + "string, but is number at [0].name", " (line 4)"},
         {replaced(document, "\"value\": -2", "\"value\": 99999"),
-         "Profile Parameter: value (99999) must be within min/max (-10800/10800)"},
+         "Profile Parameter: value (99999) must be within min/max (-10800/10800)", " at [0] (line 2)"},
         {replaced(document, "\"name\": \"Tessaly Alpha\"", "\"name\": \"\""),
-         "The \"name\" string cannot be empty."},
+         "The \"name\" string cannot be empty.", " at [0] (line 2)"},
         {replaced(document, "\"arcmin\"", R"("\u001b\u009b\u202e\u007f\n")"),
-         R"(Profile Parameter: unit "\u001b\u009b\u202e\u007f\n" is not supported)"}};
-    for (const auto& [text, message] : cases) {
+         R"(Profile Parameter: unit "\u001b\u009b\u202e\u007f\n" is not supported)", " at [0] (line 2)"}};
+    for (const auto& [text, message, place] : cases) {
         write("bad.json", text);
         for (const char* command : {"list bad.json", "list --json bad.json", "show bad.json 5",
                                     "add bad.json profile.json", "add new.json bad.json", "delete bad.json 5",
                                     "merge factory bad.json", "merge bad.json new.json"})
-            expect(command, 2, "", failure("bad.json", message));
+            expect(command, 2, "", failure("bad.json", message + place));
         EXPECT_EQ(read("bad.json"), text);
     }
     EXPECT_EQ(listFiles(), "bad.json profile.json ");
@@ -210,22 +303,73 @@ TEST_F(ApplicationTest, RejectsAnInvalidCommandLine) {
         return "payload-profiles: " + message + "\npayload-profiles: see payload-profiles" + command +
                " --help\n";
     };
-    expect("", 2, "", wrong("A subcommand is required", ""));
+    expect("--", 2, "", wrong("A subcommand is required", ""));
     const std::string longName(10000, 'a');
     expect(longName, 2, "", wrong("there is no command \"" + longName.substr(21) + "...", ""));
-    expect("lst p.json", 2, "", wrong("there is no command \"lst\"", ""));
+    expect("lst p.json", 2, "", wrong("there is no command \"lst\"; did you mean \"list\"?", ""));
+    expect("--vrsion", 2, "", wrong("there is no option \"--vrsion\"; did you mean \"--version\"?", ""));
+    expect("add --seral-number=7 p.json", 2, "",
+           wrong("there is no option \"--seral-number\"; did you mean \"--serial-number\"?", " add"));
+    expect("add --new-id --replace a b", 2, "", wrong("--replace excludes --new-id", " add"));
+    expect("help lst", 2, "", failure("help", "there is no command \"lst\"; did you mean \"list\"?"));
     expect("http://user:secret@host/", 2, "", wrong("there is no command \"http://host/\"", ""));
     expect("show factory", 2, "", wrong("ID is required", " show"));
     expect("delete p.json 010x", 2, "", wrong("ID: \"010x\" is not a profile id", " delete"));
     expect("factory --document-version 6", 2, "",
            wrong("--document-version: Value 6 not in range 2 to 5", " factory"));
     expect("--version", 0, "payload-profiles 1.0.0\n");
-    EXPECT_THAT(runWell("--help"),
-                HasSubstr("Exit codes: 0 success, 1 validate found an invalid file, 2 error."));
-    for (const char* command :
-         {"list", "show", "add", "delete", "validate", "factory", "merge", "upgrade", "fetch"})
-        EXPECT_THAT(runWell(std::string(command) + " --help"),
-                    HasSubstr("\nExamples:\n  payload-profiles " + std::string(command)));
+}
+
+TEST_F(ApplicationTest, ExplainsItselfIn80Columns) {
+    const std::string help = runWell("--help");
+    const std::string shortHelp = runWell("");
+    EXPECT_THAT(help, HasSubstr("Exit codes: 0 success, 1 validate found an invalid file, 2 error."));
+    EXPECT_EQ(runWell("help"), help);
+    EXPECT_THAT(shortHelp, testing::AllOf(HasSubstr("\n  upgrade "), HasSubstr("\nSee payload-profiles help"),
+                                          testing::Not(HasSubstr("Exit codes"))));
+    const std::string manual = runWell("manual");
+    EXPECT_THAT(manual, HasSubstr("\n.TP\n.B \\-\\-wait SECONDS\nHow long"));
+    std::string all = help + shortHelp;
+    for (const char* name :
+         {"list", "show", "add", "delete", "validate", "factory", "merge", "upgrade", "fetch", "help"}) {
+        const std::string command = name;
+        const std::string text = runWell(command + " --help");
+        EXPECT_EQ(runWell("help " + command), text);
+        EXPECT_THAT(shortHelp, HasSubstr("\n  " + command + "  "));
+        EXPECT_THAT(text, HasSubstr("\nExamples:\n  payload-profiles " + command));
+        EXPECT_THAT(manual, HasSubstr("\n.SS " + command + "\n.B payload\\-profiles " + command + " "));
+        all += text;
+    }
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80U) << line;
+}
+
+TEST_F(ApplicationTest, CompletesCommandLines) {
+    write("my profiles.json", makeDocument(88));
+    write("complete.sh", ". '" COMPLETION "'; compopt() { :; }; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1))\n"
+                         "_payload_profiles; printf '%s\\n' \"${COMPREPLY[@]}\"\n");
+    const std::array<std::string, 2> cases[] = {
+        {"complete del", "delete\tDelete profiles from a file, either all or none\n"},
+        {"complete add p.json q.json --se", "--serial-number\tSet the serial number\n"},
+        {"complete show --key-file key 'my profiles.json' 8", "88\tKorvane Alpha Fine\n"},
+        {"complete delete 'my profiles.json' --wait 3 7 ''", "88\tKorvane Alpha Fine\n"},
+        {"complete delete 'my profiles.json' --wait ''", ""},
+        {"complete delete missing.json ''", ""},
+        {"complete show http://127.0.0.1:1/ ''", ""},
+        {"complete show fact", "factory\tThe built-in profiles\n:files\n"},
+        {"complete add -- --na", ":files\n"},
+        {"complete list --key-file ''", ":files\n"},
+        {"complete help up", "upgrade\tConvert a file of an earlier release to a later document version\n"},
+        {"complete lst p", ""}};
+    for (const auto& [command, candidates] : cases)
+        expect(command, 0, candidates);
+    const std::array<std::string, 2> words[] = {{"de", "delete\n"},
+                                                {"show 'my\\ profiles.json' ''", "88\n"},
+                                                {"merge http : //host/ my", "my profiles.json\n"},
+                                                {"list --key-file = my", "my profiles.json\n"}};
+    for (const auto& [line, candidates] : words)
+        expect(line, 0, candidates, "", "bash complete.sh");
 }
 
 TEST_F(ApplicationTest, EscapesControlCharacters) {
