@@ -115,7 +115,7 @@ TEST_F(ServiceTest, ShowsNoPasswordOfAMistypedAddress) {
         {"add htp://u:secret@host/ profile.json", "host/",
          "cannot use its lock file \"host/..norel-lock\": No such file or directory"},
         {"add htp://u:secret@host profile.json", "host",
-         "cannot use its lock file \"htp:/.host.norel-lock\": No such file or directory"},
+         "cannot use its lock file \"htp://.host.norel-lock\": No such file or directory"},
         {"add p.json http:u:secret@host", "host", "cannot read \"host\": No such file or directory"},
         {"list --key-file=http:u:secret@host http://host/", "host", "cannot read the key file"},
         {"show factory http:u:secret@host", "ID",
